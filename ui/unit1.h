@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// The drill's one window.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+};
