@@ -5,7 +5,9 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    TForm1 form;
-    form.show();
-    return app.exec();
+    // Only the name, not a display name: Qt would append that to the caption "Form1".
+    QApplication::setApplicationName(TForm1::applicationTitle());
+    TForm1 Form1;
+    Form1.show();
+    return QApplication::exec();
 }
