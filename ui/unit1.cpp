@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "accessibility.h"
 #include "answerslot.h"
 #include "bankmemo.h"
 #include "drillerror.h"
@@ -35,11 +36,13 @@ QWidget *panel(const QString &name, QWidget *parent)
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent), Memo1(new BankMemo(this)), m_engine(Memo1->Lines(), *this)
 {
+    installAccessibleControls();
     setObjectName(QStringLiteral("Form1"));
     Memo1->setObjectName(QStringLiteral("Memo1"));
     setWindowTitle(QStringLiteral("Form1"));
-    // The window itself holds the focus at first, so that no control has it until Tab or a click.
-    setFocusPolicy(Qt::ClickFocus);
+    // The window itself holds the focus at first, so that no control has it until Tab or a
+    // click; with no focus policy of its own a click elsewhere never hands the focus back to it.
+    setFocusPolicy(Qt::NoFocus);
 
     // Creation order is stacking order: later bands are drawn over earlier ones.
     createButtonsBand();
