@@ -56,6 +56,12 @@ QRect SlotScrollBar::thumbRect() const
     return {0, top, width(), thumbLength()};
 }
 
+qreal SlotScrollBar::thumbCentre() const
+{
+    const qreal track = height() - 2 * arrowLength() - thumbLength();
+    return arrowLength() + thumbLength() / 2.0 + double(m_value) / kMaximum * std::max(track, 0.0);
+}
+
 float SlotScrollBar::valueAt(qreal y) const
 {
     const qreal track = height() - 2 * arrowLength() - thumbLength();
@@ -124,7 +130,7 @@ void SlotScrollBar::mousePressEvent(QMouseEvent *event)
         m_repeat.start(kRepeatDelayMs); // the click itself comes at the release
         break;
     case Part::Thumb:
-        m_grab = event->position().y() - thumbRect().center().y();
+        m_grab = event->position().y() - thumbCentre();
         break;
     case Part::Track:
         m_pointer = event->position().y();

@@ -30,6 +30,8 @@ public:
     QRect upArrowRect() const;
     QRect downArrowRect() const;
     QRect thumbRect() const;
+    // The thumb's exact centre, which valueAt() inverts.
+    qreal thumbCentre() const;
 
 Q_SIGNALS:
     void changed();
