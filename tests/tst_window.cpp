@@ -46,6 +46,7 @@ private Q_SLOTS:
     void listErrorShownUnchanged();
     void resizeChangesOnlyAnswerPanel();
     void lowWindowLeavesNoAnswerPanel();
+    void narrowWindowKeepsResponding();
     void wholeWalkThroughTheWindow();
     void talliesKeepColours_data();
     void talliesKeepColours();
@@ -444,6 +445,21 @@ void TestWindow::lowWindowLeavesNoAnswerPanel()
     // The buttons still work, over the question band they now overlap.
     press();
     QCOMPARE(form->engine().n_vopr, 2);
+}
+
+void TestWindow::narrowWindowKeepsResponding()
+{
+    press(); // a question that wraps
+    // Every narrow width: a relayout loop in the question area would hang here.
+    for (int w = 0; w <= 60; ++w) {
+        form->resize(w, 480);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    form->resize(338, 480);
+    QTRY_COMPARE(form->width(), 338);
+    press();
+    QVERIFY(form->Memo2->toPlainText().startsWith(u"2 "_s));
 }
 
 void TestWindow::wholeWalkThroughTheWindow()

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QStyle>
 
 #include <cmath>
 #include <iterator>
@@ -180,6 +181,11 @@ void TForm1::layoutBands()
     const int h = height();
     const int top = rounded(m_panel4Height);
     Panel4->setGeometry(0, 0, w, top);
+    // Qt 6.4's word-wrapped text edit relayouts for ever when it is about as narrow as its scroll
+    // bar, the bar coming and going; a bar that stays there keeps a very narrow window usable.
+    const int narrow =
+        2 * Memo2->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo2) + 16;
+    Memo2->setVerticalScrollBarPolicy(w < narrow ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     Memo2->setGeometry(0, 0, w, top);
     Splitter1->setGeometry(0, top, w, kSplitterHeight);
     Panel2->setGeometry(0, top + kSplitterHeight, w, rounded(panel2Height()));
