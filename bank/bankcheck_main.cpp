@@ -66,7 +66,7 @@ QByteArray source(const QStringList &lines)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     QList<int> sizes;
     int lineCount = -1;
     QString out;

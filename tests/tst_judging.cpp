@@ -115,6 +115,7 @@ void TestJudging::talliesSurviveRewindAndGoTo()
     const QString green = w.tally[0], red = w.tally[1];
     QCOMPARE(green.toInt() + red.toInt(), 1);
 
+    // cppcheck-suppress redundantAssignment ; the go-to reads it through the window
     w.entry = u"5"_s;
     e.Button2Click();
     e.Button1Click();

@@ -76,7 +76,7 @@ private:
     {
         values.clear();
         heights.clear();
-        AnswerSlot *slot = qobject_cast<AnswerSlot *>(bar->parentWidget());
+        auto *slot = qobject_cast<AnswerSlot *>(bar->parentWidget());
         // Queued after the window's own handler, so each height is read once it has grown.
         connect(bar, &SlotScrollBar::changed, this, [this, bar, slot] {
             values << bar->value();
@@ -217,7 +217,8 @@ void TestSizing::trackPressStepsToThePointer()
     for (int i = 1; i < values.size(); ++i)
         QVERIFY(values[i] != values[i - 1] && qAbs(values[i] - values[i - 1]) <= 0.1f + 1e-5f);
     const qsizetype count = values.size();
-    QTest::qWait(3 * SlotScrollBar::kRepeatIntervalMs);
+    QTest::qWait(3 * SlotScrollBar::kRepeatIntervalMs); // the bar's timer would add to values
+    // cppcheck-suppress knownConditionTrueFalse
     QCOMPARE(values.size(), count);
 }
 

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -73,13 +74,13 @@ private:
     void resize();
     void check(const char *action);
 
-    QPoint windowPoint(QWidget *w, QPoint pos) const { return w->mapTo(form, pos); }
+    QPoint windowPoint(QWidget *w, QPoint pos) const { return w->mapTo(form.get(), pos); }
     void clickAt(QPoint p) { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, p); }
 
     RealBank bank;
     QRandomGenerator rng;
-    TForm1 *form = nullptr;
-    BoxCloser *closer = nullptr;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<BoxCloser> closer;
     qint64 green = 0;
     qint64 red = 0;
     qsizetype errorsExpected = 0;
@@ -92,9 +93,9 @@ QString TestSoak::randomEntry()
 {
     switch (rng.bounded(12)) {
     case 0:
-        return QString();
+        return {};
     case 1:
-        return QString(rng.bounded(1, 4), u' ');
+        return {rng.bounded(1, 4), u' '};
     case 2:
         return QString::number(rng.bounded(1, 1558));
     case 3:
@@ -106,7 +107,7 @@ QString TestSoak::randomEntry()
     case 6:
         return QString::number(qint64(rng.generate()) - 2147483648LL);
     case 7:
-        return QString(rng.bounded(20, 300), QChar(u'0' + rng.bounded(10)));
+        return {rng.bounded(20, 300), QChar(u'0' + rng.bounded(10))};
     case 8:
         return u" +"_s + QString::number(rng.bounded(1, 1558));
     case 9:
@@ -141,7 +142,7 @@ void TestSoak::press()
     QCOMPARE(form->Memo2->toPlainText(), QString::number(number) + u' ' + bank.lines.at(at + 1));
     const AnswerSlot *slots[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
     for (int n = 0; n < 3; ++n) {
-        QCOMPARE(slots[n]->isVisibleTo(form), n < task->answers.size());
+        QCOMPARE(slots[n]->isVisibleTo(form.get()), n < task->answers.size());
         QVERIFY(!slots[n]->isChecked());
         if (n < task->answers.size()) {
             QCOMPARE(slots[n]->text(), task->answers[n].mid(1));
@@ -174,7 +175,7 @@ void TestSoak::spaceOnSlot()
 {
     AnswerSlot *slots[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
     AnswerSlot *slot = slots[rng.bounded(3)];
-    if (!slot->isVisibleTo(form))
+    if (!slot->isVisibleTo(form.get()))
         return; // Tab never reaches a hidden slot
     slot->setFocus();
     if (!slot->isChecked())
@@ -229,7 +230,7 @@ void TestSoak::stepScrollBar()
 {
     SlotScrollBar *bars[] = {form->ScrollBar1, form->ScrollBar2, form->ScrollBar3};
     SlotScrollBar *bar = bars[rng.bounded(3)];
-    if (!bar->isVisibleTo(form) || bar->height() < 3)
+    if (!bar->isVisibleTo(form.get()) || bar->height() < 3)
         return;
     const float before = qobject_cast<AnswerSlot *>(bar->parentWidget())->slotHeight();
     switch (rng.bounded(3)) {
@@ -273,12 +274,10 @@ void TestSoak::randomUse()
     const int actions = fromEnv("DRILL_SOAK_ACTIONS", 100000);
     rng.seed(quint32(seed));
     previousHandler = qInstallMessageHandler(quietHandler);
-    TForm1 window;
-    form = &window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    BoxCloser boxCloser;
-    closer = &boxCloser;
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    closer = std::make_unique<BoxCloser>();
     const qint64 rssStart = procStatusKiB("VmRSS:");
     QElapsedTimer clock;
     clock.start();
@@ -297,7 +296,7 @@ void TestSoak::randomUse()
             spaceOnSlot();
         } else if (pick < 67) {
             action = "Tab";
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form,
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(),
                             Qt::Key_Tab);
         } else if (pick < 77) {
             action = "go-to";

@@ -12,8 +12,8 @@ namespace {
 constexpr int kMargin = 4;
 } // namespace
 
-AnswerSlot::AnswerSlot(const QString &text, QWidget *parent)
-    : QWidget(parent), m_text(text), m_bar(new SlotScrollBar(this))
+AnswerSlot::AnswerSlot(QString text, QWidget *parent)
+    : QWidget(parent), m_text(std::move(text)), m_bar(new SlotScrollBar(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
@@ -65,9 +65,9 @@ QRect AnswerSlot::indicatorRect() const
     opt.initFrom(this);
     const int w = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
     const int h = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &opt, this);
-    const QRect text = textRect();
+    const QRect area = textRect();
     const int lineHeight = fontMetrics().height();
-    const int top = text.top() + (lineHeight - h) / 2;
+    const int top = area.top() + (lineHeight - h) / 2;
     return {kMargin, top, w, h};
 }
 
@@ -98,13 +98,13 @@ void AnswerSlot::paintEvent(QPaintEvent *)
         opt.state |= QStyle::State_Sunken;
     style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, this);
 
-    const QRect text = textRect();
+    const QRect area = textRect();
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text);
+    p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = text.intersected(rect()).adjusted(-2, -1, 2, 1);
+        focus.rect = area.intersected(rect()).adjusted(-2, -1, 2, 1);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
 }

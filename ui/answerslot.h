@@ -15,7 +15,7 @@ class AnswerSlot : public QWidget
 public:
     static constexpr int kBarWidth = 18;
 
-    explicit AnswerSlot(const QString &text, QWidget *parent = nullptr);
+    explicit AnswerSlot(QString text, QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
     void setText(const QString &text);
