@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -101,6 +102,7 @@ int main(int argc, char **argv)
         CPU_ZERO(&one);
         CPU_SET(cpu, &one);
         sched_setaffinity(0, sizeof one, &one); // the children inherit it
+        sched_yield();                          // and be on that CPU before the clock starts
     };
 
     // One unrecorded pair first: the first start after a build pays for the page cache.
@@ -143,8 +145,14 @@ int main(int argc, char **argv)
                 nameA.c_str(), nameB.c_str(), quantile(msA, 0.25) / quantile(msB, 0.25),
                 quantile(memA, 0.25) / quantile(memB, 0.25));
     if (wallTarget > 0)
-        std::printf("  target: wall <= %.2f x: %s\n", wallTarget,
-                    median(msRatio) <= wallTarget ? "met" : "missed");
+        std::printf("  target: wall <= %.2f x: %s (cpu %s)\n", wallTarget,
+                    median(msRatio) <= wallTarget ? "met" : "missed",
+                    median(cpuRatio) <= wallTarget ? "met" : "missed");
+    // A probe pinned to a CPU that something else is using waits for it, and the wall time
+    // shows the wait; the CPU time does not, so then it is the steadier figure.
+    if (std::abs(median(msRatio) / median(cpuRatio) - 1) > 0.03)
+        std::printf("  note: wall and cpu ratios differ by more than 3 %%: the machine was busy, "
+                    "trust the cpu ratio\n");
     if (peakTargetMB > 0) {
         const double mb = median(memDiff) * 1048576.0 / 1e6;
         std::printf("  target: peak RSS <= %s's + %.1f MB: %s (%+.2f MB)\n", nameB.c_str(),
