@@ -149,8 +149,11 @@ int main(int argc, char **argv)
                     median(msRatio) <= wallTarget ? "met" : "missed",
                     median(cpuRatio) <= wallTarget ? "met" : "missed");
     // A probe pinned to a CPU that something else is using waits for it, and the wall time
-    // shows the wait; the CPU time does not, so then it is the steadier figure.
-    if (std::abs(median(msRatio) / median(cpuRatio) - 1) > 0.03)
+    // shows the wait; the CPU time does not, so then it is the steadier figure. Under X the
+    // two differ anyway: the wall time holds the X server's work as well.
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    const bool offscreen = platform && std::string(platform) == "offscreen";
+    if (offscreen && std::abs(median(msRatio) / median(cpuRatio) - 1) > 0.03)
         std::printf("  note: wall and cpu ratios differ by more than 3 %%: the machine was busy, "
                     "trust the cpu ratio\n");
     if (peakTargetMB > 0) {
