@@ -5,19 +5,20 @@
 
 BankLines BankLines::builtIn()
 {
-    QStringList lines;
-    lines.reserve(bankdata::lineCount);
-    for (int i = 0; i < bankdata::lineCount; ++i) {
-        const int begin = bankdata::offsets[i];
-        lines.append(QString::fromRawData(reinterpret_cast<const QChar *>(bankdata::text + begin),
-                                          bankdata::offsets[i + 1] - begin));
-    }
-    return BankLines(std::move(lines));
+    BankLines bank;
+    bank.m_text = bankdata::text;
+    bank.m_offsets = bankdata::offsets;
+    bank.m_count = bankdata::lineCount;
+    return bank;
 }
 
-const QString &BankLines::at(qint64 index) const
+QString BankLines::at(qint64 index) const
 {
-    if (index < 0 || index >= m_lines.size())
+    if (index < 0 || index >= m_count)
         throw ListError(index);
-    return m_lines.at(index);
+    if (!m_text)
+        return m_lines.at(index);
+    const int begin = m_offsets[index];
+    return QString::fromRawData(reinterpret_cast<const QChar *>(m_text + begin),
+                                m_offsets[index + 1] - begin);
 }

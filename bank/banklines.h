@@ -8,16 +8,22 @@ class BankLines
 {
 public:
     BankLines() = default;
-    explicit BankLines(QStringList lines) : m_lines(std::move(lines)) {}
+    explicit BankLines(QStringList lines)
+        : m_lines(std::move(lines)), m_count(qint32(m_lines.size()))
+    {}
 
-    // The bank compiled into the program; the lines point into static storage, nothing is copied.
+    // The bank compiled into the program. No list is built: each line read is a QString over
+    // the static storage, made on demand, so start-up pays nothing for the bank's size.
     static BankLines builtIn();
 
-    qint32 count() const noexcept { return qint32(m_lines.size()); }
+    qint32 count() const noexcept { return m_count; }
 
     // Throws ListError for an index outside 0 .. count() - 1.
-    const QString &at(qint64 index) const;
+    QString at(qint64 index) const;
 
 private:
-    QStringList m_lines;
+    QStringList m_lines;              // a bank given as a list (fixtures, tools)
+    const char16_t *m_text = nullptr; // or the built-in one
+    const int *m_offsets = nullptr;
+    qint32 m_count = 0;
 };

@@ -21,7 +21,7 @@ struct RealBank
     RealBank()
     {
         for (int i = 0; i < lines.count(); ++i) {
-            const QString &line = lines.at(i);
+            const QString line = lines.at(i);
             if (line.startsWith(QStringLiteral("Задание")))
                 tasks.append({i, line.mid(11, 5), {}});
             else if (i > tasks.last().header + 1)
