@@ -37,13 +37,23 @@ public:
         return out;
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            watched->setProperty("closing", false);
+        return QObject::eventFilter(watched, event);
+    }
+
 private:
     void poll()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || box->property("closing").toBool())
             return;
+        // The window keeps its boxes and shows them again, so the mark goes when the box hides.
         box->setProperty("closing", true);
+        box->installEventFilter(this);
         boxes.append({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size())});
         if (onOpen)
             onOpen(box);

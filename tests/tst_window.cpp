@@ -44,6 +44,7 @@ private Q_SLOTS:
     void errorBoxes_data();
     void errorBoxes();
     void listErrorShownUnchanged();
+    void keptBoxesShowEachTimeAfresh();
     void resizeChangesOnlyAnswerPanel();
     void lowWindowLeavesNoAnswerPanel();
     void narrowWindowKeepsResponding();
@@ -415,6 +416,41 @@ void TestWindow::listErrorShownUnchanged()
     QVERIFY(form->RadioButton1->isHidden());
     QCOMPARE(TForm1::errorText(u"a,"_s), u"a,"_s); // a comma sorts before the full stop
     QCOMPARE(TForm1::errorText(u"ok."_s), u"ok."_s);
+}
+
+void TestWindow::keptBoxesShowEachTimeAfresh()
+{
+    // The window keeps its two boxes between uses: each showing must carry its own words, and
+    // a box asked for while the kept one is still open must open (and close) on its own.
+    BoxCloser closer;
+    QStringList inner;
+    closer.onOpen = [&](QMessageBox *) {
+        if (closer.boxes.size() != 1)
+            return;
+        BoxCloser innerCloser;
+        form->showMessage(u"вложенное"_s);
+        inner = innerCloser.texts();
+    };
+    press();
+    clickSlot(form->RadioButton2);
+    form->Edit1->setText(u"abc"_s);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    clickSlot(form->RadioButton1);
+    form->Edit1->setText(u"1558"_s);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+
+    QCOMPARE(inner, QStringList{u"вложенное"_s});
+    QCOMPARE(closer.texts(),
+             QStringList({u"Правильно"_s, u"'abc' is not a valid integer value."_s,
+                          u"Не правильно"_s, u"Нет задания с номером 1558."_s}));
+    for (int i = 0; i < 4; ++i) {
+        const bool error = i % 2 == 1;
+        QCOMPARE(closer.boxes[i].title, error ? u"Error"_s : TForm1::applicationTitle());
+        QCOMPARE(closer.boxes[i].icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
+        QCOMPARE(closer.boxes[i].buttons, 1);
+    }
+    QCOMPARE(form->Label1->text(), u"1"_s);
+    QCOMPARE(form->Label2->text(), u"1"_s);
 }
 
 void TestWindow::resizeChangesOnlyAnswerPanel()

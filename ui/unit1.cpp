@@ -241,9 +241,23 @@ void TForm1::guarded(const std::function<void()> &handler)
     } catch (...) {
         message = QStringLiteral("Unknown error");
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), errorText(message),
-                    QMessageBox::Ok, this);
-    box.exec();
+    runBox(m_errorBox, QMessageBox::Critical, QStringLiteral("Error"), errorText(message));
+}
+
+// Building a box costs more than all the rest of a judged click, so each kind is kept after
+// its first use. A box asked for while the kept one is still open gets a box of its own.
+void TForm1::runBox(QMessageBox *&kept, QMessageBox::Icon icon, const QString &title,
+                    const QString &text)
+{
+    if (kept && kept->isVisible()) {
+        QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    if (!kept)
+        kept = new QMessageBox(icon, title, QString(), QMessageBox::Ok, this);
+    kept->setText(text);
+    kept->exec();
 }
 
 void TForm1::FormCreate()
@@ -400,8 +414,7 @@ void TForm1::setTallyText(Tally tally, const QString &text)
 
 void TForm1::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, this);
-    box.exec();
+    runBox(m_messageBox, QMessageBox::NoIcon, applicationTitle(), text);
 }
 
 void TForm1::processMessages()

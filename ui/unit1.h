@@ -3,6 +3,7 @@
 #include "quizengine.h"
 #include "quizwindow.h"
 
+#include <QMessageBox>
 #include <QWidget>
 #include <functional>
 
@@ -116,7 +117,11 @@ private:
 
     // Runs a handler; an error it raises ends it there and is shown in the error box.
     void guarded(const std::function<void()> &handler);
+    void runBox(QMessageBox *&kept, QMessageBox::Icon icon, const QString &title,
+                const QString &text);
 
     float m_panel4Height = 150;
+    QMessageBox *m_errorBox = nullptr;
+    QMessageBox *m_messageBox = nullptr;
     QuizEngine m_engine;
 };
