@@ -1,4 +1,4 @@
-// Runs two start-up probes in alternation (A B A B ...) and prints the medians of their wall
+// Runs two start-up probes in alternation (A B B A A B ...) and prints the medians of their wall
 // time and peak memory, and the median of the pairs' ratios. Each child is timed from spawn to
 // reaping, and its peak RSS comes from wait4, so no shell or timing tool sits in between.
 // Both runs of a pair are pinned to the same CPU, the pairs taking the CPUs in turn: on this
@@ -112,8 +112,17 @@ int main(int argc, char **argv)
     std::vector<double> msA, msB, cpuA, cpuB, memA, memB, msRatio, cpuRatio, memRatio, memDiff;
     for (int i = 0; i < pairs; ++i) {
         pinTo(cpus[std::size_t(i) % cpus.size()]);
-        const Run a = runOnce(probeA);
-        const Run b = runOnce(probeB);
+        // Which probe goes first changes every round of CPUs: the first of two runs was seen to
+        // be 2 to 4 % slower, the same binary against a copy of itself.
+        const bool aFirst = (std::size_t(i) / cpus.size()) % 2 == 0;
+        Run a, b;
+        if (aFirst) {
+            a = runOnce(probeA);
+            b = runOnce(probeB);
+        } else {
+            b = runOnce(probeB);
+            a = runOnce(probeA);
+        }
         msA.push_back(a.ms);
         msB.push_back(b.ms);
         cpuA.push_back(a.cpuMs);
