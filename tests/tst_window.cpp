@@ -369,8 +369,17 @@ void TestWindow::mousePressFocuses()
     QTest::mouseClick(form->Label2, Qt::LeftButton);
     QTest::mouseClick(form->Panel1, Qt::LeftButton, {}, QPoint(336, 30));
     QCOMPARE(QApplication::focusWidget(), form->RadioButton1);
-    // A bar takes none either: the press focuses the slot it belongs to.
-    QTest::mouseClick(form->ScrollBar3, Qt::LeftButton, {}, QPoint(9, 40));
+    // A press anywhere on a bar goes to the bar alone: the focus stays on the slot it was on, so
+    // the next Space judges that answer, not the one beside the bar.
+    SlotScrollBar *bar = form->ScrollBar3;
+    const QPoint track(9, (bar->thumbRect().bottom() + bar->downArrowRect().top()) / 2);
+    for (const QPoint &part : {bar->upArrowRect().center(), bar->thumbRect().center(), track,
+                               bar->downArrowRect().center()}) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, part);
+        QCOMPARE(QApplication::focusWidget(), form->RadioButton1);
+    }
+    // Any press on the slot itself still focuses it.
+    QTest::mouseClick(form->RadioButton3, Qt::RightButton, {}, QPoint(30, 20));
     QCOMPARE(QApplication::focusWidget(), form->RadioButton3);
 }
 

@@ -15,7 +15,9 @@ constexpr int kMargin = 4;
 AnswerSlot::AnswerSlot(QString text, QWidget *parent)
     : QWidget(parent), m_text(std::move(text)), m_bar(new SlotScrollBar(this))
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab focuses the slot, and a press focuses it in mousePressEvent: with click focus Qt would
+    // also hand it the focus for a press on its scroll bar, which takes none itself.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -111,6 +113,7 @@ void AnswerSlot::paintEvent(QPaintEvent *)
 
 void AnswerSlot::mousePressEvent(QMouseEvent *event)
 {
+    setFocus(Qt::MouseFocusReason); // any button, as click focus would
     if (event->button() != Qt::LeftButton) {
         event->ignore();
         return;
