@@ -390,6 +390,8 @@ void TestWindow::errorBoxes_data()
     QTest::newRow("empty") << QString() << u"'' is not a valid integer value."_s;
     QTest::newRow("letters") << u"abc"_s << u"'abc' is not a valid integer value."_s;
     QTest::newRow("no such task") << u"1558"_s << u"Нет задания с номером 1558."_s;
+    QTest::newRow("markup and an entity")
+        << u"<i>x</i><br>&lt;"_s << u"'<i>x</i><br>&lt;' is not a valid integer value."_s;
 }
 
 void TestWindow::errorBoxes()
@@ -437,7 +439,7 @@ void TestWindow::keptBoxesShowEachTimeAfresh()
         if (closer.boxes.size() != 1)
             return;
         BoxCloser innerCloser;
-        form->showMessage(u"вложенное"_s);
+        form->showMessage(u"<b>вложенное</b>"_s);
         inner = innerCloser.texts();
     };
     press();
@@ -448,7 +450,7 @@ void TestWindow::keptBoxesShowEachTimeAfresh()
     form->Edit1->setText(u"1558"_s);
     QTest::mouseClick(form->Button2, Qt::LeftButton);
 
-    QCOMPARE(inner, QStringList{u"вложенное"_s});
+    QCOMPARE(inner, QStringList{u"<b>вложенное</b>"_s});
     QCOMPARE(closer.texts(),
              QStringList({u"Правильно"_s, u"'abc' is not a valid integer value."_s,
                           u"Не правильно"_s, u"Нет задания с номером 1558."_s}));

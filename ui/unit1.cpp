@@ -246,16 +246,21 @@ void TForm1::guarded(const std::function<void()> &handler)
 
 // Building a box costs more than all the rest of a judged click, so each kind is kept after
 // its first use. A box asked for while the kept one is still open gets a box of its own.
+// The text is shown as it is: an error repeats what the user typed, which is no markup.
 void TForm1::runBox(QMessageBox *&kept, QMessageBox::Icon icon, const QString &title,
                     const QString &text)
 {
     if (kept && kept->isVisible()) {
-        QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+        QMessageBox box(icon, title, QString(), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(text);
         box.exec();
         return;
     }
-    if (!kept)
+    if (!kept) {
         kept = new QMessageBox(icon, title, QString(), QMessageBox::Ok, this);
+        kept->setTextFormat(Qt::PlainText);
+    }
     kept->setText(text);
     kept->exec();
 }
