@@ -276,26 +276,34 @@ void TestSizing::accessibleValue()
 
 void TestSizing::splitterDrag_data()
 {
+    QTest::addColumn<int>("windowHeight");
     QTest::addColumn<int>("moveTo");    // pointer y in the window while dragging
     QTest::addColumn<int>("releaseAt"); // and at release
     QTest::addColumn<int>("panel4");
     QTest::addColumn<int>("panel2");
     QTest::addColumn<bool>("clicked");
     // The press is at y 155, 5 into the splitter.
-    QTest::newRow("down to the limit, released on it") << 600 << 366 << 361 << 20 << true;
-    QTest::newRow("down past the limit, released off it") << 600 << 440 << 361 << 20 << false;
-    QTest::newRow("up to the limit, released on it") << 0 << 25 << 20 << 361 << true;
-    QTest::newRow("up past the limit, released off it") << 0 << 3 << 20 << 361 << false;
-    QTest::newRow("within the limits") << 255 << 255 << 250 << 131 << true;
+    QTest::newRow("down to the limit, released on it") << 480 << 600 << 366 << 361 << 20 << true;
+    QTest::newRow("down past the limit, released off it")
+        << 480 << 600 << 440 << 361 << 20 << false;
+    QTest::newRow("up to the limit, released on it") << 480 << 0 << 25 << 20 << 361 << true;
+    QTest::newRow("up past the limit, released off it") << 480 << 0 << 3 << 20 << 361 << false;
+    QTest::newRow("within the limits") << 480 << 255 << 255 << 250 << 131 << true;
+    // Lower than the question panel and the fixed bands: the answer panel is 0 high at the
+    // press, and the limit is still the height that leaves it 20.
+    QTest::newRow("short window, a small drag down") << 200 << 160 << 160 << 81 << 20 << false;
 }
 
 void TestSizing::splitterDrag()
 {
+    QFETCH(int, windowHeight);
     QFETCH(int, moveTo);
     QFETCH(int, releaseAt);
     QFETCH(int, panel4);
     QFETCH(int, panel2);
     QFETCH(bool, clicked);
+    form->resize(338, windowHeight);
+    QTRY_COMPARE(form->height(), windowHeight);
     QSignalSpy clicks(form->Splitter1, &SplitterBar::clicked);
     pressSplitter(155);
     this->moveTo(moveTo);

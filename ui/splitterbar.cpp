@@ -17,7 +17,7 @@ SplitterBar::SplitterBar(QWidget *parent) : QWidget(parent)
 void SplitterBar::startDrag(QMouseEvent *event, bool clickAtRelease)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton || !heightAbove || !heightBelow)
+    if (event->button() != Qt::LeftButton || !heightAbove || !sharedHeight)
         return;
     m_dragging = true;
     m_clickAtRelease = clickAtRelease;
@@ -25,7 +25,7 @@ void SplitterBar::startDrag(QMouseEvent *event, bool clickAtRelease)
     m_startHeight = heightAbove();
     // The limits hold for the whole drag, even if the window changes under it.
     m_low = m_minimum;
-    m_high = m_startHeight + heightBelow() - m_minimum;
+    m_high = sharedHeight() - m_minimum;
 }
 
 void SplitterBar::mousePressEvent(QMouseEvent *event)

@@ -18,9 +18,10 @@ public:
     float minimumSize() const { return m_minimum; }
     void setMinimumSize(float size) { m_minimum = size; }
 
-    // The heights it works on; the window supplies them.
+    // The heights it works on; the window supplies them. The shared height is what the panels
+    // above and below have between them, which the one below may not show when it is 0 high.
     std::function<float()> heightAbove;
-    std::function<float()> heightBelow;
+    std::function<float()> sharedHeight;
     std::function<void(float)> setHeightAbove;
 
 Q_SIGNALS:

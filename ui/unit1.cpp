@@ -129,7 +129,7 @@ void TForm1::createQuestionBand()
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setMinimumSize(20);
     Splitter1->heightAbove = [this] { return m_panel4Height; };
-    Splitter1->heightBelow = [this] { return panel2Height(); };
+    Splitter1->sharedHeight = [this] { return panelsHeight(); };
     Splitter1->setHeightAbove = [this](float h) {
         m_panel4Height = h;
         layoutBands();
@@ -160,10 +160,14 @@ void TForm1::setTabOrder()
 
 // --- layout ---------------------------------------------------------------------------------
 
+float TForm1::panelsHeight() const
+{
+    return float(height()) - kSplitterHeight - kTalliesHeight - kButtonsHeight;
+}
+
 float TForm1::panel2Height() const
 {
-    const float left =
-        float(height()) - m_panel4Height - kSplitterHeight - kTalliesHeight - kButtonsHeight;
+    const float left = panelsHeight() - m_panel4Height;
     return left > 0 ? left : 0;
 }
 
