@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QtTest>
 
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void errorBoxes();
     void listErrorShownUnchanged();
     void keptBoxesShowEachTimeAfresh();
+    void pressEndsWhenTheWindowIsTaken_data();
+    void pressEndsWhenTheWindowIsTaken();
     void resizeChangesOnlyAnswerPanel();
     void lowWindowLeavesNoAnswerPanel();
     void narrowWindowKeepsResponding();
@@ -462,6 +465,83 @@ void TestWindow::keptBoxesShowEachTimeAfresh()
     }
     QCOMPARE(form->Label1->text(), u"1"_s);
     QCOMPARE(form->Label2->text(), u"1"_s);
+}
+
+void TestWindow::pressEndsWhenTheWindowIsTaken_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("byBox"); // a verdict box over the window, or another window active
+    for (const bool byBox : {true, false}) {
+        const char *by = byBox ? ", box" : ", other window";
+        QTest::addRow("scroll bar arrow%s", by) << u"ScrollBar1"_s << byBox;
+        QTest::addRow("slot%s", by) << u"RadioButton3"_s << byBox;
+        QTest::addRow("splitter%s", by) << u"Splitter1"_s << byBox;
+    }
+}
+
+void TestWindow::pressEndsWhenTheWindowIsTaken()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, byBox);
+    BoxCloser closer;
+    press();
+    QWidget *w = named(control);
+    const QPoint local = w == form->ScrollBar1  ? form->ScrollBar1->downArrowRect().center()
+                         : w == form->Splitter1 ? QPoint(100, 5)
+                                                : QPoint(30, 20);
+    const QPoint at = w->mapTo(form, local);
+    QSignalSpy barChanges(form->ScrollBar1, &SlotScrollBar::changed);
+    QSignalSpy splitterClicks(form->Splitter1, &SplitterBar::clicked);
+    const auto down = [&] {
+        return w == form->ScrollBar1  ? form->ScrollBar1->isDown()
+               : w == form->Splitter1 ? form->Splitter1->isDown()
+                                      : form->RadioButton3->isDown();
+    };
+
+    // The button is held on the control while the window is taken from under it, for as long
+    // as a held bar needs to repeat: the user judges the focused answer with Space, or turns to
+    // another window.
+    const auto awhile = [] {
+        QTest::qWait(SlotScrollBar::kRepeatDelayMs + 2 * SlotScrollBar::kRepeatIntervalMs);
+    };
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(down());
+    if (byBox) {
+        closer.onOpen = [&](QMessageBox *) { awhile(); };
+        form->RadioButton2->setFocus(); // the correct answer of 1.001
+        QTest::keyClick(form->RadioButton2, Qt::Key_Space);
+        QCOMPARE(closer.texts(), QStringList{u"Правильно"_s});
+        closer.onOpen = nullptr;
+    } else {
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        awhile();
+        other.close();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    QVERIFY(!down()); // nor drawn pressed
+    QCOMPARE(barChanges.size(), 0);
+    const qsizetype boxes = closer.boxes.size();
+
+    // Back in the window, the button comes up over the control after a small move: that press
+    // has ended, so it neither steps, drags nor clicks.
+    QTest::mouseMove(form->windowHandle(), at + QPoint(0, 2));
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at + QPoint(0, 2));
+    QCOMPARE(barChanges.size(), 0);
+    QCOMPARE(closer.boxes.size(), boxes);
+    QCOMPARE(form->Panel4->height(), 150);
+    QCOMPARE(splitterClicks.size(), 0);
+
+    // The next click on it is a click like any other.
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    if (w == form->ScrollBar1)
+        QCOMPARE(barChanges.size(), 2);
+    else if (w == form->Splitter1)
+        QCOMPARE(splitterClicks.size(), 1);
+    else
+        QCOMPARE(closer.boxes.size(), boxes + 1);
 }
 
 void TestWindow::resizeChangesOnlyAnswerPanel()

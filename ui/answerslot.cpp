@@ -1,5 +1,6 @@
 #include "answerslot.h"
 
+#include "pressend.h"
 #include "slotscrollbar.h"
 
 #include <QAccessible>
@@ -28,8 +29,8 @@ void AnswerSlot::setText(const QString &text)
         return;
     m_text = text;
     update();
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent notice(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&notice);
 }
 
 void AnswerSlot::setChecked(bool checked)
@@ -40,8 +41,8 @@ void AnswerSlot::setChecked(bool checked)
     update();
     QAccessible::State changed;
     changed.checked = true;
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleStateChangeEvent notice(this, changed);
+    QAccessible::updateAccessibility(&notice);
 }
 
 void AnswerSlot::setSlotHeight(float height)
@@ -109,6 +110,15 @@ void AnswerSlot::paintEvent(QPaintEvent *)
         focus.rect = area.intersected(rect()).adjusted(-2, -1, 2, 1);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
+}
+
+bool AnswerSlot::event(QEvent *event)
+{
+    if (endsPress(event) && m_pressed) {
+        m_pressed = false;
+        update();
+    }
+    return QWidget::event(event);
 }
 
 void AnswerSlot::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,7 @@
 #include "splitterbar.h"
 
+#include "pressend.h"
+
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +28,13 @@ void SplitterBar::startDrag(QMouseEvent *event, bool clickAtRelease)
     // The limits hold for the whole drag, even if the window changes under it.
     m_low = m_minimum;
     m_high = sharedHeight() - m_minimum;
+}
+
+bool SplitterBar::event(QEvent *event)
+{
+    if (endsPress(event))
+        m_dragging = false; // the panel keeps the height the drag gave it
+    return QWidget::event(event);
 }
 
 void SplitterBar::mousePressEvent(QMouseEvent *event)

@@ -18,6 +18,9 @@ public:
     float minimumSize() const { return m_minimum; }
     void setMinimumSize(float size) { m_minimum = size; }
 
+    // Pressed and not yet released: the panel above follows the pointer.
+    bool isDown() const { return m_dragging; }
+
     // The heights it works on; the window supplies them. The shared height is what the panels
     // above and below have between them, which the one below may not show when it is 0 high.
     std::function<float()> heightAbove;
@@ -28,6 +31,7 @@ Q_SIGNALS:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
