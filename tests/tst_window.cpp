@@ -45,6 +45,7 @@ private Q_SLOTS:
     void errorBoxes_data();
     void errorBoxes();
     void listErrorShownUnchanged();
+    void goToDuringAFailingScanStands();
     void keptBoxesShowEachTimeAfresh();
     void pressEndsWhenTheWindowIsTaken_data();
     void pressEndsWhenTheWindowIsTaken();
@@ -430,6 +431,28 @@ void TestWindow::listErrorShownUnchanged()
     QVERIFY(form->RadioButton1->isHidden());
     QCOMPARE(TForm1::errorText(u"a,"_s), u"a,"_s); // a comma sorts before the full stop
     QCOMPARE(TForm1::errorText(u"ok."_s), u"ok."_s);
+}
+
+void TestWindow::goToDuringAFailingScanStands()
+{
+    BoxCloser closer;
+    press();
+    form->Edit1->setText(u"1558"_s);
+    // While that scan runs, the user types 5 and presses "Перейти" again.
+    bool pressedAgain = false;
+    QTimer::singleShot(0, form, [&] {
+        pressedAgain = true;
+        form->Edit1->setText(u"5"_s);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+    });
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QVERIFY(pressedAgain);
+    QCOMPARE(closer.texts(), QStringList{u"Нет задания с номером 1558."_s});
+    QCOMPARE(form->engine().n_str, bank.byCode(u"1.005"_s).header);
+    QCOMPARE(form->engine().n_vopr, 4);
+    press();
+    QCOMPARE(form->Memo2->toPlainText(),
+             u"5 "_s + bank.lines.at(bank.byCode(u"1.005"_s).header + 1));
 }
 
 void TestWindow::keptBoxesShowEachTimeAfresh()
