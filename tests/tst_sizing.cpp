@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void shiftTrackPressJumps();
     void barLeftAtTenAfterThirds();
     void floatHeightsAccumulate();
+    void accessibleValue_data();
     void accessibleValue();
     void splitterDrag_data();
     void splitterDrag();
@@ -259,8 +261,23 @@ void TestSizing::floatHeightsAccumulate()
     QCOMPARE(slot->height(), before + 1);
 }
 
+void TestSizing::accessibleValue_data()
+{
+    QTest::addColumn<QVariant>("set"); // after 2.5
+    QTest::addColumn<QList<float>>("values");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("the same again") << QVariant(2.5) << QList<float>{2.5f};
+    QTest::newRow("far above the maximum") << QVariant(1e300) << QList<float>{2.5f, 10.0f};
+    QTest::newRow("NaN") << QVariant(std::numeric_limits<double>::quiet_NaN())
+                         << QList<float>{2.5f};
+    QTest::newRow("infinity") << QVariant(inf) << QList<float>{2.5f};
+    QTest::newRow("minus infinity") << QVariant(-inf) << QList<float>{2.5f};
+}
+
 void TestSizing::accessibleValue()
 {
+    QFETCH(QVariant, set);
+    QFETCH(QList<float>, values);
     SlotScrollBar *bar = form->ScrollBar3;
     recordValues(bar);
     QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(bar)->valueInterface();
@@ -268,10 +285,13 @@ void TestSizing::accessibleValue()
     QCOMPARE(value->minimumValue().toDouble(), 0.0);
     QCOMPARE(value->maximumValue().toDouble(), 10.0);
     value->setCurrentValue(2.5);
-    value->setCurrentValue(2.5);
-    QCOMPARE(values, QList<float>{2.5f});
-    QCOMPARE(value->currentValue().toDouble(), 2.5);
-    QCOMPARE(form->RadioButton3->slotHeight(), 79.5f);
+    value->setCurrentValue(set);
+    QCOMPARE(this->values, values);
+    QCOMPARE(value->currentValue().toDouble(), double(values.last()));
+    float height = 77;
+    for (float v : values)
+        height += v;
+    QCOMPARE(form->RadioButton3->slotHeight(), height);
 }
 
 void TestSizing::splitterDrag_data()
