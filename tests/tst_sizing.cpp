@@ -195,9 +195,10 @@ void TestSizing::heldArrowRepeats()
     recordValues(bar);
     const QPoint arrow = bar->downArrowRect().center();
     QTest::mousePress(bar, Qt::LeftButton, {}, arrow);
-    QTest::qWait(SlotScrollBar::kRepeatDelayMs + 4 * SlotScrollBar::kRepeatIntervalMs);
+    QCOMPARE(values.size(), 0); // the click itself comes at the release
+    // However slowly the machine runs the timer, two repeats come while the button is held.
+    QTRY_VERIFY_WITH_TIMEOUT(values.size() >= 4, 10000);
     const qsizetype whileHeld = values.size();
-    QVERIFY2(whileHeld >= 4, qPrintable(QString::number(whileHeld)));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->downArrowRect().center());
     QCOMPARE(values.size(), whileHeld + 2); // and the release is a click of its own
     QCOMPARE(values.size() % 2, 0);
