@@ -161,6 +161,7 @@ void QuizEngine::Button2Click()
     const qint32 startVopr = n_vopr;
 
     n_vopr = wrapAdd(StrToInt(m_window.entryText()), -1);
+    const qint32 ownVopr = n_vopr;
     const qint32 n = StrToInt(m_window.entryText());
     const QString n_ss = taskCodeFor(n);
 
@@ -176,10 +177,13 @@ void QuizEngine::Button2Click()
         }
     }
 
-    // A number with no task leaves the user where they were instead of off the bank.
+    // A number with no task leaves the user where they were instead of off the bank. Only this
+    // go-to's own change is undone: where a go-to run inside the scan moved the position, that
+    // position stands.
     if (i == count) {
-        n_str = startStr;
-        n_vopr = startVopr;
+        // cppcheck-suppress knownConditionTrueFalse ; processMessages() may have run a go-to
+        if (n_str == startStr && n_vopr == ownVopr)
+            n_vopr = startVopr;
         throw DrillError(QStringLiteral("Нет задания с номером %1").arg(IntToStr(n)));
     }
     n_str = i;

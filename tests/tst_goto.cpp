@@ -6,6 +6,7 @@
 #include "strtoint.h"
 
 #include <QtTest>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void scanYieldsOncePerOtherHeader();
     void secondGoToInsideTheScan();
     void failedSecondGoToInsideTheScan();
+    void goToInsideAFailingScan_data();
+    void goToInsideAFailingScan();
     void slotClickedInsideTheScan();
 
 private:
@@ -251,6 +254,52 @@ void TestGoTo::failedSecondGoToInsideTheScan()
     QCOMPARE(innerError, u"'abc' is not a valid integer value"_s);
     QCOMPARE(e.n_str, bank.byCode(u"1.010"_s).header);
     QCOMPARE(e.n_vopr, 9);
+    QVERIFY(w.nextEnabled);
+}
+
+void TestGoTo::goToInsideAFailingScan_data()
+{
+    QTest::addColumn<QString>("inner");
+    QTest::addColumn<QString>("code"); // where the position ends; empty: where it started
+    QTest::newRow("the inner go-to lands, and its position stands") << u"387"_s << u"2.001"_s;
+    QTest::newRow("the inner one finds none either") << u"0"_s << QString();
+    QTest::newRow("the inner one is no number") << u"abc"_s << QString();
+}
+
+// A failing go-to puts back only what it changed itself.
+void TestGoTo::goToInsideAFailingScan()
+{
+    QFETCH(QString, inner);
+    QFETCH(QString, code);
+    FakeWindow w;
+    QuizEngine e(bank.lines, w);
+    startAtTaskFour(e);
+    const qint32 str = e.n_str, vopr = e.n_vopr;
+    w.entry = u"1558"_s;
+    bool ran = false;
+    w.onProcess = [&] {
+        if (std::exchange(ran, true))
+            return;
+        w.entry = inner;
+        try {
+            e.Button2Click();
+        } catch (const DrillError &) {
+        }
+    };
+    try {
+        e.Button2Click();
+        QFAIL("the go-to did not fail");
+    } catch (const DrillError &err) {
+        QCOMPARE(err.message(), u"Нет задания с номером 1558"_s);
+    }
+    QVERIFY(ran);
+    if (code.isEmpty()) {
+        QCOMPARE(e.n_str, str);
+        QCOMPARE(e.n_vopr, vopr);
+    } else {
+        QCOMPARE(e.n_str, bank.byCode(code).header);
+        QCOMPARE(e.n_vopr, StrToInt(inner) - 1);
+    }
     QVERIFY(w.nextEnabled);
 }
 

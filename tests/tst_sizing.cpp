@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void shiftTrackPressJumps();
     void barLeftAtTenAfterThirds();
     void floatHeightsAccumulate();
+    void accessibleValue_data();
     void accessibleValue();
     void splitterDrag_data();
     void splitterDrag();
@@ -193,9 +195,10 @@ void TestSizing::heldArrowRepeats()
     recordValues(bar);
     const QPoint arrow = bar->downArrowRect().center();
     QTest::mousePress(bar, Qt::LeftButton, {}, arrow);
-    QTest::qWait(SlotScrollBar::kRepeatDelayMs + 4 * SlotScrollBar::kRepeatIntervalMs);
+    QCOMPARE(values.size(), 0); // the click itself comes at the release
+    // However slowly the machine runs the timer, two repeats come while the button is held.
+    QTRY_VERIFY_WITH_TIMEOUT(values.size() >= 4, 10000);
     const qsizetype whileHeld = values.size();
-    QVERIFY2(whileHeld >= 4, qPrintable(QString::number(whileHeld)));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->downArrowRect().center());
     QCOMPARE(values.size(), whileHeld + 2); // and the release is a click of its own
     QCOMPARE(values.size() % 2, 0);
@@ -259,8 +262,23 @@ void TestSizing::floatHeightsAccumulate()
     QCOMPARE(slot->height(), before + 1);
 }
 
+void TestSizing::accessibleValue_data()
+{
+    QTest::addColumn<QVariant>("set"); // after 2.5
+    QTest::addColumn<QList<float>>("values");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("the same again") << QVariant(2.5) << QList<float>{2.5f};
+    QTest::newRow("far above the maximum") << QVariant(1e300) << QList<float>{2.5f, 10.0f};
+    QTest::newRow("NaN") << QVariant(std::numeric_limits<double>::quiet_NaN())
+                         << QList<float>{2.5f};
+    QTest::newRow("infinity") << QVariant(inf) << QList<float>{2.5f};
+    QTest::newRow("minus infinity") << QVariant(-inf) << QList<float>{2.5f};
+}
+
 void TestSizing::accessibleValue()
 {
+    QFETCH(QVariant, set);
+    QFETCH(QList<float>, values);
     SlotScrollBar *bar = form->ScrollBar3;
     recordValues(bar);
     QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(bar)->valueInterface();
@@ -268,34 +286,45 @@ void TestSizing::accessibleValue()
     QCOMPARE(value->minimumValue().toDouble(), 0.0);
     QCOMPARE(value->maximumValue().toDouble(), 10.0);
     value->setCurrentValue(2.5);
-    value->setCurrentValue(2.5);
-    QCOMPARE(values, QList<float>{2.5f});
-    QCOMPARE(value->currentValue().toDouble(), 2.5);
-    QCOMPARE(form->RadioButton3->slotHeight(), 79.5f);
+    value->setCurrentValue(set);
+    QCOMPARE(this->values, values);
+    QCOMPARE(value->currentValue().toDouble(), double(values.last()));
+    float height = 77;
+    for (float v : values)
+        height += v;
+    QCOMPARE(form->RadioButton3->slotHeight(), height);
 }
 
 void TestSizing::splitterDrag_data()
 {
+    QTest::addColumn<int>("windowHeight");
     QTest::addColumn<int>("moveTo");    // pointer y in the window while dragging
     QTest::addColumn<int>("releaseAt"); // and at release
     QTest::addColumn<int>("panel4");
     QTest::addColumn<int>("panel2");
     QTest::addColumn<bool>("clicked");
     // The press is at y 155, 5 into the splitter.
-    QTest::newRow("down to the limit, released on it") << 600 << 366 << 361 << 20 << true;
-    QTest::newRow("down past the limit, released off it") << 600 << 440 << 361 << 20 << false;
-    QTest::newRow("up to the limit, released on it") << 0 << 25 << 20 << 361 << true;
-    QTest::newRow("up past the limit, released off it") << 0 << 3 << 20 << 361 << false;
-    QTest::newRow("within the limits") << 255 << 255 << 250 << 131 << true;
+    QTest::newRow("down to the limit, released on it") << 480 << 600 << 366 << 361 << 20 << true;
+    QTest::newRow("down past the limit, released off it")
+        << 480 << 600 << 440 << 361 << 20 << false;
+    QTest::newRow("up to the limit, released on it") << 480 << 0 << 25 << 20 << 361 << true;
+    QTest::newRow("up past the limit, released off it") << 480 << 0 << 3 << 20 << 361 << false;
+    QTest::newRow("within the limits") << 480 << 255 << 255 << 250 << 131 << true;
+    // Lower than the question panel and the fixed bands: the answer panel is 0 high at the
+    // press, and the limit is still the height that leaves it 20.
+    QTest::newRow("short window, a small drag down") << 200 << 160 << 160 << 81 << 20 << false;
 }
 
 void TestSizing::splitterDrag()
 {
+    QFETCH(int, windowHeight);
     QFETCH(int, moveTo);
     QFETCH(int, releaseAt);
     QFETCH(int, panel4);
     QFETCH(int, panel2);
     QFETCH(bool, clicked);
+    form->resize(338, windowHeight);
+    QTRY_COMPARE(form->height(), windowHeight);
     QSignalSpy clicks(form->Splitter1, &SplitterBar::clicked);
     pressSplitter(155);
     this->moveTo(moveTo);

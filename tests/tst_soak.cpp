@@ -18,7 +18,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -46,6 +48,10 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
         return;
     previousHandler(type, context, message);
 }
+
+// The splitter, the tallies and the buttons: the bands of fixed height.
+constexpr int fixedBands =
+    TForm1::kSplitterHeight + TForm1::kTalliesHeight + TForm1::kButtonsHeight;
 
 int fromEnv(const char *name, int fallback)
 {
@@ -162,6 +168,9 @@ void TestSoak::clickInAnswers()
     const QPoint local(rng.bounded(form->Panel2->width()), rng.bounded(form->Panel2->height()));
     const QPoint p = windowPoint(form->Panel2, local);
     auto *slot = qobject_cast<AnswerSlot *>(form->childAt(p));
+    const bool onBar = qobject_cast<SlotScrollBar *>(form->childAt(p));
+    // The window's own focus: offscreen, the window is not made active again after a box.
+    QWidget *focus = form->focusWidget();
     if (slot && slot->tag() == 1)
         ++green;
     else if (slot && slot->tag() == 0)
@@ -169,6 +178,8 @@ void TestSoak::clickInAnswers()
     clickAt(p);
     if (slot)
         QVERIFY(slot->isChecked());
+    if (onBar)
+        QCOMPARE(form->focusWidget(), focus); // the press went to the bar alone
 }
 
 void TestSoak::spaceOnSlot()
@@ -217,13 +228,27 @@ void TestSoak::dragSplitter()
     if (y >= form->height() || form->width() <= 60)
         return;
     const int to = rng.bounded(form->height());
+    const float start = form->panel4Height();
+    // The limits, from the window at the press: 20, and what leaves the answer panel 20 high.
+    const float high = float(form->height() - fixedBands) - 20;
+    QSignalSpy clicks(form->Splitter1, &SplitterBar::clicked);
     QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, QPoint(60, y));
-    if (rng.bounded(3) != 0) // sometimes a plain click
+    const bool moved = rng.bounded(3) != 0; // sometimes a plain click
+    if (moved)
         QTest::mouseMove(form->windowHandle(), QPoint(60, to));
     const int release =
         rng.bounded(2) ? std::min(form->Splitter1->geometry().top() + 5, form->height() - 1) : to;
     QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, QPoint(60, release));
-    QVERIFY(form->panel4Height() >= 0);
+
+    // The panel follows the last pointer position, a release elsewhere coming with a move there.
+    const float expected = !moved && release == y
+                               ? start
+                               : std::max(20.0f, std::min(start + float(release - y), high));
+    QCOMPARE(form->panel4Height(), expected);
+    QCOMPARE(clicks.size(), form->Splitter1->geometry().contains(QPoint(60, release)) ? 1 : 0);
+    if (!clicks.isEmpty())
+        for (const AnswerSlot *s : {form->RadioButton1, form->RadioButton2, form->RadioButton3})
+            QCOMPARE(s->slotHeight(), form->panel2Height() / 3);
 }
 
 void TestSoak::stepScrollBar()
@@ -232,19 +257,46 @@ void TestSoak::stepScrollBar()
     SlotScrollBar *bar = bars[rng.bounded(3)];
     if (!bar->isVisibleTo(form.get()) || bar->height() < 3)
         return;
-    const float before = qobject_cast<AnswerSlot *>(bar->parentWidget())->slotHeight();
+    auto *slot = qobject_cast<AnswerSlot *>(bar->parentWidget());
+    const float before = slot->slotHeight();
+    const float from = bar->value();
+    const bool checked = slot->isChecked();
+    QWidget *focus = form->focusWidget();
+    QList<float> values;
+    const QMetaObject::Connection recording =
+        connect(bar, &SlotScrollBar::changed, this, [&] { values << bar->value(); });
+    std::optional<float> arrowTo; // where an arrow click leaves the value
     switch (rng.bounded(3)) {
     case 0:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->upArrowRect().center());
+        arrowTo = std::max(0.0f, from - 2 * SlotScrollBar::kStep);
         break;
     case 1:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->downArrowRect().center());
+        arrowTo = std::min(SlotScrollBar::kMaximum, from + 2 * SlotScrollBar::kStep);
         break;
     default:
         QTest::mouseClick(bar, Qt::LeftButton, Qt::ShiftModifier,
                           QPoint(9, rng.bounded(bar->height())));
     }
-    QVERIFY(qobject_cast<AnswerSlot *>(bar->parentWidget())->slotHeight() >= before);
+    disconnect(recording);
+
+    // Each change adds the bar's whole new value to the slot, and only a change raises one.
+    QVERIFY(values.size() <= 2);
+    float grown = before;
+    float last = from;
+    for (float v : values) {
+        QVERIFY(v != last && v >= 0 && v <= SlotScrollBar::kMaximum);
+        grown += v;
+        last = v;
+    }
+    QCOMPARE(slot->slotHeight(), grown);
+    if (arrowTo)
+        QVERIFY2(qAbs(bar->value() - *arrowTo) < 1e-4f,
+                 qPrintable(u"%1 -> %2"_s.arg(double(from)).arg(double(bar->value()))));
+    // The press went to the bar alone.
+    QCOMPARE(slot->isChecked(), checked);
+    QCOMPARE(form->focusWidget(), focus);
 }
 
 void TestSoak::resize()
@@ -260,9 +312,29 @@ void TestSoak::check(const char *action)
     const QByteArray where = QByteArray(action) + " at step " + QByteArray::number(step);
     QVERIFY2(form->Label1->text() == QString::number(green), where);
     QVERIFY2(form->Label2->text() == QString::number(red), where);
-    QVERIFY2(form->Button1->isEnabled(), where);
-    QVERIFY2(form->Panel2->height() >= 0 && form->Panel4->height() >= 0, where);
     QVERIFY2(bank.lines.at(form->engine().n_str).startsWith(u"Задание"_s), where);
+
+    // The bands tile the window whatever its size: the question panel at its own height, the
+    // splitter under it, the answer panel in what is left (none when nothing is), the tallies
+    // and the buttons at the bottom.
+    const int w = form->width(), h = form->height();
+    const float p4 = form->panel4Height();
+    const int top = int(std::lround(p4));
+    const int answers = int(std::lround(std::max(0.0f, float(h - fixedBands) - p4)));
+    const int splitter = TForm1::kSplitterHeight, tallies = TForm1::kTalliesHeight,
+              buttons = TForm1::kButtonsHeight;
+    QVERIFY2(form->Panel4->geometry() == QRect(0, 0, w, top), where);
+    QVERIFY2(form->Memo2->geometry() == QRect(0, 0, w, top), where);
+    QVERIFY2(form->Splitter1->geometry() == QRect(0, top, w, splitter), where);
+    QVERIFY2(form->Panel2->geometry() == QRect(0, top + splitter, w, answers), where);
+    QVERIFY2(form->Panel3->geometry() == QRect(0, h - buttons - tallies, w, tallies), where);
+    QVERIFY2(form->Panel1->geometry() == QRect(0, h - buttons, w, buttons), where);
+
+    // Every press of the run was released: nothing is left held.
+    QVERIFY2(!form->Splitter1->isDown(), where);
+    for (const AnswerSlot *s : {form->RadioButton1, form->RadioButton2, form->RadioButton3})
+        QVERIFY2(!s->isDown() && !s->scrollBar()->isDown(), where);
+
     for (; boxesSeen < closer->boxes.size(); ++boxesSeen)
         errorsSeen += closer->boxes[boxesSeen].title == u"Error"_s;
     QVERIFY2(errorsSeen == errorsExpected, where);

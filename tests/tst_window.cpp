@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QtTest>
 
@@ -44,7 +45,10 @@ private Q_SLOTS:
     void errorBoxes_data();
     void errorBoxes();
     void listErrorShownUnchanged();
+    void goToDuringAFailingScanStands();
     void keptBoxesShowEachTimeAfresh();
+    void pressEndsWhenTheWindowIsTaken_data();
+    void pressEndsWhenTheWindowIsTaken();
     void resizeChangesOnlyAnswerPanel();
     void lowWindowLeavesNoAnswerPanel();
     void narrowWindowKeepsResponding();
@@ -369,8 +373,17 @@ void TestWindow::mousePressFocuses()
     QTest::mouseClick(form->Label2, Qt::LeftButton);
     QTest::mouseClick(form->Panel1, Qt::LeftButton, {}, QPoint(336, 30));
     QCOMPARE(QApplication::focusWidget(), form->RadioButton1);
-    // A bar takes none either: the press focuses the slot it belongs to.
-    QTest::mouseClick(form->ScrollBar3, Qt::LeftButton, {}, QPoint(9, 40));
+    // A press anywhere on a bar goes to the bar alone: the focus stays on the slot it was on, so
+    // the next Space judges that answer, not the one beside the bar.
+    SlotScrollBar *bar = form->ScrollBar3;
+    const QPoint track(9, (bar->thumbRect().bottom() + bar->downArrowRect().top()) / 2);
+    for (const QPoint &part : {bar->upArrowRect().center(), bar->thumbRect().center(), track,
+                               bar->downArrowRect().center()}) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, part);
+        QCOMPARE(QApplication::focusWidget(), form->RadioButton1);
+    }
+    // Any press on the slot itself still focuses it.
+    QTest::mouseClick(form->RadioButton3, Qt::RightButton, {}, QPoint(30, 20));
     QCOMPARE(QApplication::focusWidget(), form->RadioButton3);
 }
 
@@ -381,6 +394,8 @@ void TestWindow::errorBoxes_data()
     QTest::newRow("empty") << QString() << u"'' is not a valid integer value."_s;
     QTest::newRow("letters") << u"abc"_s << u"'abc' is not a valid integer value."_s;
     QTest::newRow("no such task") << u"1558"_s << u"Нет задания с номером 1558."_s;
+    QTest::newRow("markup and an entity")
+        << u"<i>x</i><br>&lt;"_s << u"'<i>x</i><br>&lt;' is not a valid integer value."_s;
 }
 
 void TestWindow::errorBoxes()
@@ -418,6 +433,28 @@ void TestWindow::listErrorShownUnchanged()
     QCOMPARE(TForm1::errorText(u"ok."_s), u"ok."_s);
 }
 
+void TestWindow::goToDuringAFailingScanStands()
+{
+    BoxCloser closer;
+    press();
+    form->Edit1->setText(u"1558"_s);
+    // While that scan runs, the user types 5 and presses "Перейти" again.
+    bool pressedAgain = false;
+    QTimer::singleShot(0, form, [&] {
+        pressedAgain = true;
+        form->Edit1->setText(u"5"_s);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+    });
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QVERIFY(pressedAgain);
+    QCOMPARE(closer.texts(), QStringList{u"Нет задания с номером 1558."_s});
+    QCOMPARE(form->engine().n_str, bank.byCode(u"1.005"_s).header);
+    QCOMPARE(form->engine().n_vopr, 4);
+    press();
+    QCOMPARE(form->Memo2->toPlainText(),
+             u"5 "_s + bank.lines.at(bank.byCode(u"1.005"_s).header + 1));
+}
+
 void TestWindow::keptBoxesShowEachTimeAfresh()
 {
     // The window keeps its two boxes between uses: each showing must carry its own words, and
@@ -428,7 +465,7 @@ void TestWindow::keptBoxesShowEachTimeAfresh()
         if (closer.boxes.size() != 1)
             return;
         BoxCloser innerCloser;
-        form->showMessage(u"вложенное"_s);
+        form->showMessage(u"<b>вложенное</b>"_s);
         inner = innerCloser.texts();
     };
     press();
@@ -439,7 +476,7 @@ void TestWindow::keptBoxesShowEachTimeAfresh()
     form->Edit1->setText(u"1558"_s);
     QTest::mouseClick(form->Button2, Qt::LeftButton);
 
-    QCOMPARE(inner, QStringList{u"вложенное"_s});
+    QCOMPARE(inner, QStringList{u"<b>вложенное</b>"_s});
     QCOMPARE(closer.texts(),
              QStringList({u"Правильно"_s, u"'abc' is not a valid integer value."_s,
                           u"Не правильно"_s, u"Нет задания с номером 1558."_s}));
@@ -451,6 +488,83 @@ void TestWindow::keptBoxesShowEachTimeAfresh()
     }
     QCOMPARE(form->Label1->text(), u"1"_s);
     QCOMPARE(form->Label2->text(), u"1"_s);
+}
+
+void TestWindow::pressEndsWhenTheWindowIsTaken_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("byBox"); // a verdict box over the window, or another window active
+    for (const bool byBox : {true, false}) {
+        const char *by = byBox ? ", box" : ", other window";
+        QTest::addRow("scroll bar arrow%s", by) << u"ScrollBar1"_s << byBox;
+        QTest::addRow("slot%s", by) << u"RadioButton3"_s << byBox;
+        QTest::addRow("splitter%s", by) << u"Splitter1"_s << byBox;
+    }
+}
+
+void TestWindow::pressEndsWhenTheWindowIsTaken()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, byBox);
+    BoxCloser closer;
+    press();
+    QWidget *w = named(control);
+    const QPoint local = w == form->ScrollBar1  ? form->ScrollBar1->downArrowRect().center()
+                         : w == form->Splitter1 ? QPoint(100, 5)
+                                                : QPoint(30, 20);
+    const QPoint at = w->mapTo(form, local);
+    QSignalSpy barChanges(form->ScrollBar1, &SlotScrollBar::changed);
+    QSignalSpy splitterClicks(form->Splitter1, &SplitterBar::clicked);
+    const auto down = [&] {
+        return w == form->ScrollBar1  ? form->ScrollBar1->isDown()
+               : w == form->Splitter1 ? form->Splitter1->isDown()
+                                      : form->RadioButton3->isDown();
+    };
+
+    // The button is held on the control while the window is taken from under it, for as long
+    // as a held bar needs to repeat: the user judges the focused answer with Space, or turns to
+    // another window.
+    const auto awhile = [] {
+        QTest::qWait(SlotScrollBar::kRepeatDelayMs + 2 * SlotScrollBar::kRepeatIntervalMs);
+    };
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(down());
+    if (byBox) {
+        closer.onOpen = [&](QMessageBox *) { awhile(); };
+        form->RadioButton2->setFocus(); // the correct answer of 1.001
+        QTest::keyClick(form->RadioButton2, Qt::Key_Space);
+        QCOMPARE(closer.texts(), QStringList{u"Правильно"_s});
+        closer.onOpen = nullptr;
+    } else {
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        awhile();
+        other.close();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    QVERIFY(!down()); // nor drawn pressed
+    QCOMPARE(barChanges.size(), 0);
+    const qsizetype boxes = closer.boxes.size();
+
+    // Back in the window, the button comes up over the control after a small move: that press
+    // has ended, so it neither steps, drags nor clicks.
+    QTest::mouseMove(form->windowHandle(), at + QPoint(0, 2));
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at + QPoint(0, 2));
+    QCOMPARE(barChanges.size(), 0);
+    QCOMPARE(closer.boxes.size(), boxes);
+    QCOMPARE(form->Panel4->height(), 150);
+    QCOMPARE(splitterClicks.size(), 0);
+
+    // The next click on it is a click like any other.
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    if (w == form->ScrollBar1)
+        QCOMPARE(barChanges.size(), 2);
+    else if (w == form->Splitter1)
+        QCOMPARE(splitterClicks.size(), 1);
+    else
+        QCOMPARE(closer.boxes.size(), boxes + 1);
 }
 
 void TestWindow::resizeChangesOnlyAnswerPanel()

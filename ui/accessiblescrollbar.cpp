@@ -2,6 +2,9 @@
 
 #include "slotscrollbar.h"
 
+#include <algorithm>
+#include <cmath>
+
 AccessibleScrollBar::AccessibleScrollBar(SlotScrollBar *bar)
     : QAccessibleWidget(bar, QAccessible::ScrollBar)
 {}
@@ -23,12 +26,14 @@ QVariant AccessibleScrollBar::currentValue() const
     return double(bar()->value());
 }
 
+// A value that is not finite names no place on the bar and is refused; a finite one is cut to
+// the range while it is still a double, since a float could not hold every double.
 void AccessibleScrollBar::setCurrentValue(const QVariant &value)
 {
     bool ok = false;
     const double v = value.toDouble(&ok);
-    if (ok)
-        bar()->setValue(float(v));
+    if (ok && std::isfinite(v))
+        bar()->setValue(float(std::clamp(v, 0.0, double(SlotScrollBar::kMaximum))));
 }
 
 QVariant AccessibleScrollBar::maximumValue() const

@@ -1,5 +1,6 @@
 #include "answerslot.h"
 
+#include "pressend.h"
 #include "slotscrollbar.h"
 
 #include <QAccessible>
@@ -15,7 +16,9 @@ constexpr int kMargin = 4;
 AnswerSlot::AnswerSlot(QString text, QWidget *parent)
     : QWidget(parent), m_text(std::move(text)), m_bar(new SlotScrollBar(this))
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab focuses the slot, and a press focuses it in mousePressEvent: with click focus Qt would
+    // also hand it the focus for a press on its scroll bar, which takes none itself.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -26,8 +29,8 @@ void AnswerSlot::setText(const QString &text)
         return;
     m_text = text;
     update();
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent notice(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&notice);
 }
 
 void AnswerSlot::setChecked(bool checked)
@@ -38,8 +41,8 @@ void AnswerSlot::setChecked(bool checked)
     update();
     QAccessible::State changed;
     changed.checked = true;
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleStateChangeEvent notice(this, changed);
+    QAccessible::updateAccessibility(&notice);
 }
 
 void AnswerSlot::setSlotHeight(float height)
@@ -109,8 +112,18 @@ void AnswerSlot::paintEvent(QPaintEvent *)
     }
 }
 
+bool AnswerSlot::event(QEvent *event)
+{
+    if (endsPress(event) && m_pressed) {
+        m_pressed = false;
+        update();
+    }
+    return QWidget::event(event);
+}
+
 void AnswerSlot::mousePressEvent(QMouseEvent *event)
 {
+    setFocus(Qt::MouseFocusReason); // any button, as click focus would
     if (event->button() != Qt::LeftButton) {
         event->ignore();
         return;

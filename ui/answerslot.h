@@ -21,6 +21,8 @@ public:
     void setText(const QString &text);
 
     bool isChecked() const { return m_checked; }
+    // Pressed with the left button and not yet released: drawn sunken.
+    bool isDown() const { return m_pressed; }
     void setChecked(bool checked); // no exclusivity: the engine only clears
 
     int tag() const { return m_tag; }
@@ -40,6 +42,7 @@ Q_SIGNALS:
     void heightChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -1,5 +1,7 @@
 #include "slotscrollbar.h"
 
+#include "pressend.h"
+
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,8 +25,8 @@ void SlotScrollBar::setValue(float value)
         return;
     m_value = value;
     update();
-    QAccessibleValueChangeEvent event(this, double(m_value));
-    QAccessible::updateAccessibility(&event);
+    QAccessibleValueChangeEvent notice(this, double(m_value));
+    QAccessible::updateAccessibility(&notice);
     Q_EMIT changed();
 }
 
@@ -115,6 +117,16 @@ void SlotScrollBar::repeat()
         arrowClick();
     else if (m_pressed == Part::Track)
         trackStep();
+}
+
+bool SlotScrollBar::event(QEvent *event)
+{
+    if (endsPress(event) && m_pressed != Part::None) {
+        m_repeat.stop();
+        m_pressed = Part::None;
+        update();
+    }
+    return QWidget::event(event);
 }
 
 void SlotScrollBar::mousePressEvent(QMouseEvent *event)

@@ -21,6 +21,8 @@ public:
     explicit SlotScrollBar(QWidget *parent = nullptr);
 
     float value() const { return m_value; }
+    // An arrow, the track or the thumb is held.
+    bool isDown() const { return m_pressed != Part::None; }
     // Raises changed() when the value changes; clamps to 0 .. 10.
     void setValue(float value);
 
@@ -37,6 +39,7 @@ Q_SIGNALS:
     void changed();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

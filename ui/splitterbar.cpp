@@ -1,5 +1,7 @@
 #include "splitterbar.h"
 
+#include "pressend.h"
+
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +19,7 @@ SplitterBar::SplitterBar(QWidget *parent) : QWidget(parent)
 void SplitterBar::startDrag(QMouseEvent *event, bool clickAtRelease)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton || !heightAbove || !heightBelow)
+    if (event->button() != Qt::LeftButton || !heightAbove || !sharedHeight)
         return;
     m_dragging = true;
     m_clickAtRelease = clickAtRelease;
@@ -25,7 +27,14 @@ void SplitterBar::startDrag(QMouseEvent *event, bool clickAtRelease)
     m_startHeight = heightAbove();
     // The limits hold for the whole drag, even if the window changes under it.
     m_low = m_minimum;
-    m_high = m_startHeight + heightBelow() - m_minimum;
+    m_high = sharedHeight() - m_minimum;
+}
+
+bool SplitterBar::event(QEvent *event)
+{
+    if (endsPress(event))
+        m_dragging = false; // the panel keeps the height the drag gave it
+    return QWidget::event(event);
 }
 
 void SplitterBar::mousePressEvent(QMouseEvent *event)

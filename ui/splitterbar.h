@@ -18,15 +18,20 @@ public:
     float minimumSize() const { return m_minimum; }
     void setMinimumSize(float size) { m_minimum = size; }
 
-    // The heights it works on; the window supplies them.
+    // Pressed and not yet released: the panel above follows the pointer.
+    bool isDown() const { return m_dragging; }
+
+    // The heights it works on; the window supplies them. The shared height is what the panels
+    // above and below have between them, which the one below may not show when it is 0 high.
     std::function<float()> heightAbove;
-    std::function<float()> heightBelow;
+    std::function<float()> sharedHeight;
     std::function<void(float)> setHeightAbove;
 
 Q_SIGNALS:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

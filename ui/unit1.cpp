@@ -129,7 +129,7 @@ void TForm1::createQuestionBand()
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setMinimumSize(20);
     Splitter1->heightAbove = [this] { return m_panel4Height; };
-    Splitter1->heightBelow = [this] { return panel2Height(); };
+    Splitter1->sharedHeight = [this] { return panelsHeight(); };
     Splitter1->setHeightAbove = [this](float h) {
         m_panel4Height = h;
         layoutBands();
@@ -160,10 +160,14 @@ void TForm1::setTabOrder()
 
 // --- layout ---------------------------------------------------------------------------------
 
+float TForm1::panelsHeight() const
+{
+    return float(height()) - kSplitterHeight - kTalliesHeight - kButtonsHeight;
+}
+
 float TForm1::panel2Height() const
 {
-    const float left =
-        float(height()) - m_panel4Height - kSplitterHeight - kTalliesHeight - kButtonsHeight;
+    const float left = panelsHeight() - m_panel4Height;
     return left > 0 ? left : 0;
 }
 
@@ -246,16 +250,21 @@ void TForm1::guarded(const std::function<void()> &handler)
 
 // Building a box costs more than all the rest of a judged click, so each kind is kept after
 // its first use. A box asked for while the kept one is still open gets a box of its own.
+// The text is shown as it is: an error repeats what the user typed, which is no markup.
 void TForm1::runBox(QMessageBox *&kept, QMessageBox::Icon icon, const QString &title,
                     const QString &text)
 {
     if (kept && kept->isVisible()) {
-        QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+        QMessageBox box(icon, title, QString(), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(text);
         box.exec();
         return;
     }
-    if (!kept)
+    if (!kept) {
         kept = new QMessageBox(icon, title, QString(), QMessageBox::Ok, this);
+        kept->setTextFormat(Qt::PlainText);
+    }
     kept->setText(text);
     kept->exec();
 }

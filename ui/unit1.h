@@ -62,6 +62,9 @@ public:
     // The float heights the bands are laid out from.
     float panel4Height() const { return m_panel4Height; }
     float panel2Height() const;
+    // What the window leaves the question and answer panels together; below 0 in a window
+    // lower than the fixed bands.
+    float panelsHeight() const;
 
 public Q_SLOTS:
     void FormCreate();
