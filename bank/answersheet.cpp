@@ -1,7 +1,10 @@
 #include "answersheet.h"
 
+#include <iterator>
+
 namespace {
 
+// The subjects of the bank's four sections, as the page heads them.
 const char *const kSubjects[] = {
     "Гражданское и земельное право: земельные участки, недвижимость и сделки с ней",
     "Работа кадастрового инженера: межевые и технические планы, землеустройство, геодезия и "
