@@ -1,7 +1,9 @@
 // Build step: checks the section files and, when they are sound, writes them out as a C++
 // source that holds the bank as UTF-16 data, so the program never reads a file at run time.
+// With --sheet it also checks the basis files and writes the answer sheet (sheetstep.h).
 #include "bankchecker.h"
 #include "banksource.h"
+#include "sheetstep.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,9 +16,9 @@ namespace {
 
 int usage()
 {
-    std::fputs(
-        "usage: drill_bankcheck --sections N,N,... --lines N [--out FILE.cpp] SECTION_FILE...\n",
-        stderr);
+    std::fputs("usage: drill_bankcheck --sections N,N,... --lines N [--out FILE.cpp]\n"
+               "                       [--basis DIR --sheet FILE.html] SECTION_FILE...\n",
+               stderr);
     return 2;
 }
 
@@ -29,13 +31,21 @@ int main(int argc, char **argv)
     QList<int> sizes;
     int lineCount = -1;
     QString out;
+    QString basisDir;
+    QString sheet;
     QList<BankFile> files;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
-        if ((a == u"--sections" || a == u"--lines" || a == u"--out") && i + 1 < args.size()) {
+        if ((a == u"--sections" || a == u"--lines" || a == u"--out" || a == u"--basis" ||
+             a == u"--sheet") &&
+            i + 1 < args.size()) {
             const QString value = args[++i];
             if (a == u"--out") {
                 out = value;
+            } else if (a == u"--basis") {
+                basisDir = value;
+            } else if (a == u"--sheet") {
+                sheet = value;
             } else if (a == u"--lines") {
                 bool ok = false;
                 lineCount = value.toInt(&ok);
@@ -59,7 +69,8 @@ int main(int argc, char **argv)
         }
         files.append({a, f.readAll()});
     }
-    if (sizes.isEmpty() || lineCount < 0 || files.isEmpty())
+    if (sizes.isEmpty() || lineCount < 0 || files.isEmpty() ||
+        basisDir.isEmpty() != sheet.isEmpty())
         return usage();
 
     const BankChecker::Result result = BankChecker(sizes, lineCount).check(files);
@@ -77,5 +88,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    if (!sheet.isEmpty())
+        return writeAnswerSheet(result.lines, int(sizes.size()), basisDir, sheet);
     return 0;
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The build step after the bank check: reads basisDir/sectionN.tsv for each of the bank's
+// sections, holds them to the checked bank, and writes the answer sheet. Faults go to stderr
+// as "file:line: reason"; absent files and unwritten tasks are said once on stdout.
+// Returns the tool's exit status.
+int writeAnswerSheet(const QStringList &bankLines, int sections, const QString &basisDir,
+                     const QString &sheetFile);
