@@ -74,13 +74,8 @@ int main(int argc, char **argv)
         return usage();
 
     const BankChecker::Result result = BankChecker(sizes, lineCount).check(files);
-    for (const BankProblem &p : result.problems)
-        std::fprintf(stderr, "%s\n", qPrintable(p.toString()));
-    if (!result.problems.isEmpty()) {
-        std::fprintf(stderr, "the bank is broken: %lld problem(s) shown, nothing built\n",
-                     static_cast<long long>(result.problems.size()));
+    if (reportProblems(result.problems, "the bank is broken", "nothing built"))
         return 1;
-    }
     if (!out.isEmpty()) {
         QSaveFile f(out);
         if (!f.open(QIODevice::WriteOnly) || f.write(bankSource(result.lines)) < 0 || !f.commit()) {

@@ -9,6 +9,17 @@
 
 #include <cstdio>
 
+bool reportProblems(const QList<BankProblem> &problems, const char *what, const char *outcome)
+{
+    for (const BankProblem &p : problems)
+        std::fprintf(stderr, "%s\n", qPrintable(p.toString()));
+    if (problems.isEmpty())
+        return false;
+    std::fprintf(stderr, "%s: %lld problem(s) shown, %s\n", what,
+                 static_cast<long long>(problems.size()), outcome);
+    return true;
+}
+
 int writeAnswerSheet(const QStringList &bankLines, int sections, const QString &basisDir,
                      const QString &sheetFile)
 {
@@ -30,13 +41,8 @@ int writeAnswerSheet(const QStringList &bankLines, int sections, const QString &
 
     const QList<BankTask> tasks = BankTask::split(bankLines);
     const BasisChecker::Result result = BasisChecker().check(tasks, files);
-    for (const BankProblem &p : result.problems)
-        std::fprintf(stderr, "%s\n", qPrintable(p.toString()));
-    if (!result.problems.isEmpty()) {
-        std::fprintf(stderr, "the basis is broken: %lld problem(s) shown, no answer sheet\n",
-                     static_cast<long long>(result.problems.size()));
+    if (reportProblems(result.problems, "the basis is broken", "no answer sheet"))
         return 1;
-    }
     for (const QString &note : result.notes)
         std::printf("%s\n", qPrintable(note));
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bankchecker.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,3 +11,7 @@
 // Returns the tool's exit status.
 int writeAnswerSheet(const QStringList &bankLines, int sections, const QString &basisDir,
                      const QString &sheetFile);
+
+// Prints each problem as "file:line: reason" and, if there were any, one closing line
+// "<what>: N problem(s) shown, <outcome>". Returns whether there were any.
+bool reportProblems(const QList<BankProblem> &problems, const char *what, const char *outcome);
